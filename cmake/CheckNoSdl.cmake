@@ -1,0 +1,7 @@
+separate_arguments(file_list UNIX_COMMAND "${FILES}")
+foreach(f IN LISTS file_list)
+  file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2?/|SDL[_.a-zA-Z0-9]*\\.h)")
+  if(hits)
+    message(FATAL_ERROR "${TARGET}: ${f} includes an SDL header: ${hits}")
+  endif()
+endforeach()

@@ -1,0 +1,37 @@
+#pragma once
+// Holds every running action with its node. Actions advance only while their
+// node runs; an action started during an update (from a timer callback) first
+// advances in the next one. A node's actions are dropped when it leaves its
+// scene or is freed. Finished actions are freed at the end of the update.
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    Action* add(std::unique_ptr<Action> action, Node* target);
+    void removeAllFor(const Node* target);
+    size_t countFor(const Node* target) const;
+    size_t count() const { return entries_.size(); }
+
+    void update(double dt);
+    void setUpdating(bool updating) { inFrame_ = updating; }
+
+private:
+    struct Entry {
+        std::unique_ptr<Action> action;
+        Node* target = nullptr;
+        bool fresh = false;
+        bool removed = false;
+    };
+    std::vector<Entry> entries_;
+    bool inFrame_ = false;
+    bool stepping_ = false;
+};
+
+}  // namespace engine
