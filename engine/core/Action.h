@@ -64,6 +64,7 @@ protected:
 private:
     Point end_;
     Point start_;
+    Point delta_;
     Point previous_;
 };
 

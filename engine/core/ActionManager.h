@@ -1,15 +1,16 @@
 #pragma once
 // Holds every running action with its node. Actions advance only while their
-// node runs; an action started during an update (from a timer callback) first
-// advances in the next one. A node's actions are dropped when it leaves its
+// node runs and take their starting values when they first advance; one
+// started during an update (from a timer callback) first advances in the next. A node's actions are dropped when it leaves its
 // scene or is freed. Finished actions are freed at the end of the update.
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
+
 namespace engine {
 
-class Action;
 class Node;
 
 class ActionManager {
@@ -26,6 +27,7 @@ private:
     struct Entry {
         std::unique_ptr<Action> action;
         Node* target = nullptr;
+        bool started = false;
         bool fresh = false;
         bool removed = false;
     };

@@ -3,7 +3,8 @@
 // effects. The core keeps the state (volumes, what plays, whether paused) and
 // reports every call to the trace channel "audio"; sound output is a back end.
 // Volume 0 silences the music without stopping it. The effects volume applies
-// to effects played afterwards.
+// to effects played afterwards. Volumes are kept within 0..1 (a value outside
+// is clamped, NaN counts as 0).
 
 #include <memory>
 #include <string>

@@ -62,6 +62,8 @@ public:
 
     // The one application object (registered by its constructor).
     Application* application() const { return application_; }
+    // Keeps the application object for the engine's life.
+    void adoptApplication(std::unique_ptr<Application> app);
     void registerApplication(Application* app);
     void unregisterApplication(Application* app);
     // The attributes last handed over by the application, if any.
@@ -89,6 +91,7 @@ private:
     RenderBackend* renderer_ = nullptr;
     PlatformSink platformSink_;
     Application* application_ = nullptr;
+    std::unique_ptr<Application> ownedApplication_;
     std::unique_ptr<GLContextAttrs> glAttrs_;
     std::vector<ParticleSystem*> particles_;
     Engine* previous_ = nullptr;

@@ -20,11 +20,11 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Touch.h"
+#include "engine/core/TouchListener.h"
 
 namespace engine {
 
 class Node;
-class TouchListener;
 
 class EventDispatcher {
 public:

@@ -28,6 +28,8 @@ public:
         virtual int fsync(int fd);
         virtual int close(int fd);
         virtual int rename(const char* from, const char* to);
+        // Removes the temporary file a failed save leaves behind.
+        virtual int unlink(const char* path);
     };
 
     KeyValueStore();
@@ -39,6 +41,8 @@ public:
     const std::string& path() const { return path_; }
 
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    // A key the file cannot hold (empty, or with '=', a line break or a NUL)
+    // is refused with an error line.
     void setIntegerForKey(const std::string& key, int value);
     // Returns false when the file could not be saved (memory keeps the values).
     bool flush();
@@ -47,11 +51,19 @@ public:
     const std::map<std::string, int>& values() const { return values_; }
 
     // Parses the file format; nullopt when any line is not "key=integer".
+    // Every line ends in a newline (a last line without one was cut short),
+    // the text is valid UTF-8 with no NUL, and no key appears twice.
     static std::optional<std::map<std::string, int>> parse(const std::string& text);
     static std::string serialise(const std::map<std::string, int>& values);
 
 private:
+    static std::optional<std::map<std::string, int>> parseWithReason(const std::string& text,
+                                                                     std::string* why);
+    static bool isStorableKey(const std::string& key);
     bool moveCorruptAside();
+    bool writeAll(int fd, const std::string& bytes);
+    bool syncFolder();
+    void fail(const std::string& what);
 
     std::string path_;
     std::map<std::string, int> values_;

@@ -126,6 +126,10 @@ public:
 
 protected:
     void setContentSize(Size size) { contentSize_ = size; }
+    // The content rectangle's corners in window points, and the colour and
+    // opacity a picture is drawn with.
+    Quad contentQuad(const Affine& toWorld) const;
+    Color4B tint() const { return {color_.r, color_.g, color_.b, opacity_}; }
     // Layers, scenes and menus: position is the content origin, not its centre.
     void setAnchorAtOrigin() { anchorAtOrigin_ = true; }
 

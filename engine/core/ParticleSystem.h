@@ -18,6 +18,10 @@
 //   sourceVarianceX, sourceVarianceY real  +/- spawn offset       (default 0)
 //   randomSeed        integer  seed of the effect's own generator (default 1)
 //
+// A real key takes <real> or <integer>, an integer key only <integer>; other
+// keys are ignored whatever their value. maxParticles is 0..10000, lifespan
+// above 0, and every number finite: anything else is an error.
+//
 // The effect starts emitting as soon as it runs and is simulated frame by
 // frame with its own seeded generator, so the same frames give the same
 // particles. Particles move in the effect's own space. A missing or
@@ -72,14 +76,20 @@ private:
         float x, y, vx, vy;
         float life, age;
     };
+    // What a missing or unreadable file gives: no particle, ever.
+    static ParticleConfig silentConfig();
+
     float random11();  // uniform in [-1, 1]
     void emit();
+    void advanceParticles(float dt);
+    void emitFor(double dt);
 
     std::string file_;
     ParticleConfig config_;
     std::vector<Particle> particles_;
     double elapsed_ = 0;
     double emitCarry_ = 0;
+    double emissionRate_ = 0;  // particles per second, defaults resolved
     bool active_ = true;
     bool registered_ = false;
     std::uint32_t rng_;

@@ -19,16 +19,17 @@
 // While the frame loop is stopped (the application is in the background) a
 // step does nothing, and the first step after a restart counts no time.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
 class RenderBackend;
-class Scene;
 
 // The GL view stand-in: a window title and a size in window points.
 class View {
@@ -66,6 +67,7 @@ public:
 
     // The window size a view made from a title gets (the host sets it).
     void setDefaultWindowSize(Size size) { defaultSize_ = size; }
+    Size defaultWindowSize() const { return defaultSize_; }
     View* getOpenGLView() const { return view_.get(); }
     void setOpenGLView(std::unique_ptr<View> view);
 

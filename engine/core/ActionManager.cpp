@@ -1,0 +1,48 @@
+#include "engine/core/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Action.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+Action* ActionManager::add(std::unique_ptr<Action> action, Node* target) {
+    Action* raw = action.get();
+    entries_.push_back({std::move(action), target, false, inFrame_, false});
+    return raw;
+}
+
+void ActionManager::removeAllFor(const Node* target) {
+    for (Entry& e : entries_)
+        if (e.target == target) e.removed = true;
+    if (!stepping_)
+        entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                       entries_.end());
+}
+
+size_t ActionManager::countFor(const Node* target) const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
+        return !e.removed && e.target == target;
+    }));
+}
+
+void ActionManager::update(double dt) {
+    stepping_ = true;
+    for (Entry& e : entries_) {
+        if (e.removed || e.fresh || !e.target->isRunning()) continue;
+        if (!e.started) {
+            // Starting values are the node's when the action first runs.
+            e.action->start(e.target);
+            e.started = true;
+        }
+        e.action->step(dt);
+        if (e.action->isDone()) e.removed = true;
+    }
+    stepping_ = false;
+    for (Entry& e : entries_) e.fresh = false;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.removed; }),
+                   entries_.end());
+}
+
+}  // namespace engine
