@@ -16,7 +16,8 @@ public:
     virtual ~AssetMetrics() = default;
     virtual Size pictureSize(const std::string& file) = 0;
     virtual Size textSize(const std::string& text, const std::string& fontFile, float fontSize) = 0;
-    // Raw bytes of a text asset (particle descriptions); false when missing.
+    // Raw bytes of a text asset (particle descriptions); false, reported once
+    // like a missing picture, when missing.
     virtual bool readText(const std::string& file, std::string& out) = 0;
 };
 

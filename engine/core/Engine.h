@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Trace.h"
@@ -74,6 +77,8 @@ public:
     void addParticles(ParticleSystem* system);
     void removeParticles(ParticleSystem* system);
     void updateParticles(double dt);
+    // Parsed particle descriptions by file (nullopt: unusable), read once.
+    std::unordered_map<std::string, std::optional<ParticleConfig>>& particleConfigs() { return particleConfigs_; }
 
     // Delivers one touch event to the running scene's listeners (dropped
     // while a fade runs).
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<Application> ownedApplication_;
     std::unique_ptr<GLContextAttrs> glAttrs_;
     std::vector<ParticleSystem*> particles_;
+    std::unordered_map<std::string, std::optional<ParticleConfig>> particleConfigs_;
     Engine* previous_ = nullptr;
     // Last: scenes are freed first, while every service still stands.
     std::unique_ptr<SceneManager> sceneManager_;

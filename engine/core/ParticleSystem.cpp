@@ -190,18 +190,23 @@ ParticleConfig ParticleSystem::silentConfig() {
     return config;
 }
 
-std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+std::optional<ParticleConfig> ParticleSystem::load(const std::string& file) {
     std::string text;
-    std::optional<ParticleConfig> config;
-    if (!Engine::current().metrics().readText(file, text)) {
-        reportError("particle file " + file + " is missing; the effect emits nothing");
-    } else {
-        std::string why;
-        config = ParticleConfig::parse(text, &why);
-        if (!config) {
-            reportError("particle file " + file + ": " + why + "; the effect emits nothing");
-        }
-    }
+    // A missing file is reported by the metrics, once.
+    if (!Engine::current().metrics().readText(file, text)) return std::nullopt;
+    std::string why;
+    std::optional<ParticleConfig> config = ParticleConfig::parse(text, &why);
+    if (!config) reportError("particle file " + file + ": " + why + "; the effect emits nothing");
+    return config;
+}
+
+std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
+    // Each description is read and parsed once per engine: a find makes a new
+    // burst every time, and a bad file is reported once.
+    auto& cache = Engine::current().particleConfigs();
+    auto found = cache.find(file);
+    if (found == cache.end()) found = cache.emplace(file, load(file)).first;
+    const std::optional<ParticleConfig>& config = found->second;
     auto system = std::make_unique<ParticleSystem>(file, config ? *config : silentConfig());
     if (!config) system->active_ = false;
     return system;

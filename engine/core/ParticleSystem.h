@@ -58,6 +58,8 @@ struct ParticleConfig {
 class ParticleSystem : public Node {
 public:
     static std::unique_ptr<ParticleSystem> create(const std::string& file);
+    // Reads and parses a description; nullopt (reported) when unusable.
+    static std::optional<ParticleConfig> load(const std::string& file);
     ParticleSystem(const std::string& file, const ParticleConfig& config);
     ~ParticleSystem() override;
 

@@ -53,7 +53,10 @@ public:
     engine::Size textSize(const std::string&, const std::string&, float) override { return {}; }
     bool readText(const std::string& file, std::string& out) override {
         const auto found = files.find(file);
-        if (found == files.end()) return false;
+        if (found == files.end()) {
+            engine::reportError("text \"" + file + "\" is missing");  // as the real metrics do
+            return false;
+        }
         out = found->second;
         return true;
     }
@@ -213,6 +216,7 @@ TEST_F(ParticleTest, AMissingOrBrokenFileIsReportedAndEmitsNothing) {
         engine.trace().clear();
         auto system = ParticleSystem::create(c.file);
         ASSERT_NE(system, nullptr);
+        auto again = ParticleSystem::create(c.file);  // read once: no second report
         const auto errors = textsOn(engine, "error");
         ASSERT_EQ(errors.size(), 1u) << c.file;
         EXPECT_NE(errors[0].find(c.file), std::string::npos) << errors[0];
