@@ -27,15 +27,20 @@ size_t ActionManager::countFor(const Node* target) const {
     }));
 }
 
+bool ActionManager::advancesNow(const Entry& e) { return !e.removed && !e.fresh && e.target->isRunning(); }
+
 void ActionManager::update(double dt) {
     stepping_ = true;
+    // Every action that first runs in this frame takes the node as the frame
+    // found it, before any other action steps: two moves run at one moment
+    // start from the same point.
     for (Entry& e : entries_) {
-        if (e.removed || e.fresh || !e.target->isRunning()) continue;
-        if (!e.started) {
-            // Starting values are the node's when the action first runs.
-            e.action->start(e.target);
-            e.started = true;
-        }
+        if (!advancesNow(e) || e.started) continue;
+        e.action->start(e.target);
+        e.started = true;
+    }
+    for (Entry& e : entries_) {
+        if (!advancesNow(e)) continue;
         e.action->step(dt);
         if (e.action->isDone()) e.removed = true;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Holds every running action with its node. Actions advance only while their
-// node runs and take their starting values when they first advance; one
-// started during an update (from a timer callback) first advances in the next. A node's actions are dropped when it leaves its
-// scene or is freed. Finished actions are freed at the end of the update.
+// node runs and take their starting values when they first advance, from the
+// node as it stood at the start of that frame's update; one started during an
+// update (from a timer callback) first advances in the next. A node's actions
+// are dropped when it leaves its scene or is freed. Finished actions are freed
+// at the end of the update.
 
 #include <memory>
 #include <vector>
@@ -31,6 +33,8 @@ private:
         bool fresh = false;
         bool removed = false;
     };
+    static bool advancesNow(const Entry& e);
+
     std::vector<Entry> entries_;
     bool inFrame_ = false;
     bool stepping_ = false;

@@ -12,8 +12,9 @@ class Event;
 class Layer : public Node {
 public:
     Layer();
-    // The layer's own set-up; a scene set-up calls it first. Fails only when
-    // the engine cannot size the layer (no scene manager view).
+    // The layer's own set-up, which a scene set-up calls first: the layer
+    // takes the window's size. It cannot fail here; the flag is for scene
+    // set-ups to pass on.
     virtual bool init();
 
     virtual bool onTouchBegan(Touch* touch, Event* event);
