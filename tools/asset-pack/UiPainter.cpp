@@ -96,8 +96,12 @@ Canvas UiPainter::musicToggle(int size, bool on) const {
 
 Canvas UiPainter::searchBar(int width, int height) const {
     Canvas canvas(width, height);
-    const Box body = Box::sized(0, 10, static_cast<float>(width), height - 10.0f);
-    canvas.fill(Shape::rect(Box::sized(0, 5, static_cast<float>(width), height - 5.0f)), Rgba{0, 0, 0, 0.3f});
+    // The clock, score, pause and music buttons stand centred on the bar's top
+    // edge and are drawn under it: the top strip stays clear so they show whole.
+    const float clearTop = 36.0f;
+    const Box body = Box::sized(0, clearTop, static_cast<float>(width), height - clearTop);
+    canvas.fill(Shape::rect(Box::sized(0, clearTop - 5, static_cast<float>(width), height - clearTop + 5)),
+                Rgba{0, 0, 0, 0.3f});
     canvas.fill(Shape::rect(body, 0), Paint::linear({0, body.top}, {0, body.bottom}, Rgba::hex(0x6b4226), Rgba::hex(0x3b2314)).grained(0.12f, 60, 9));
     canvas.fill(Shape::rect({0, body.top, static_cast<float>(width), body.top + 7}), Paint::linear({0, body.top}, {0, body.top + 7}, gold.shaded(0.4f), gold.shaded(-0.3f)));
     // A darker tray behind the row of object icons.
