@@ -23,6 +23,8 @@ public:
     // Lines are kept only while recording is on (tests turn it on).
     void setRecording(bool on) { recording_ = on; }
     const std::vector<std::string>& lines() const { return lines_; }
+    // The texts of the kept lines on one channel, in order.
+    std::vector<std::string> textsOn(std::string_view channel) const;
     void clear() { lines_.clear(); }
 
     void setWriter(Writer writer) { writer_ = std::move(writer); }

@@ -13,17 +13,9 @@ namespace {
 
 using engine::AudioEngine;
 
-// Texts of the trace lines on one channel ("FRAME CHANNEL TEXT").
+// Texts of the trace lines on one channel.
 std::vector<std::string> textsOn(engine::Engine& engine, const std::string& channel) {
-    std::vector<std::string> texts;
-    for (const std::string& line : engine.trace().lines()) {
-        const size_t first = line.find(' ');
-        const size_t second = line.find(' ', first + 1);
-        if (first == std::string::npos || second == std::string::npos) continue;
-        if (line.compare(first + 1, second - first - 1, channel) == 0)
-            texts.push_back(line.substr(second + 1));
-    }
-    return texts;
+    return engine.trace().textsOn(channel);
 }
 
 class RecordingAudio : public engine::AudioBackend {
