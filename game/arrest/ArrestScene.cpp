@@ -99,10 +99,7 @@ void ArrestScene::gonextlevel() {
 }
 
 engine::Sprite* ArrestScene::addSprite(const char* picture, engine::Point position) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(position);
-    game::stretch(sprite.get(), scaleFactorx, scaleFactory);
-    return addChild(std::move(sprite));
+    return game::addScaledSprite(this, picture, position, scaleFactorx, scaleFactory);
 }
 
 engine::Point ArrestScene::at(engine::Point design) const {

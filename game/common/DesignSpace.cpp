@@ -21,4 +21,13 @@ WindowSpace readWindowSpace(bool log) {
     return space;
 }
 
+engine::Sprite* addScaledSprite(engine::Node* layer, const char* picture, engine::Point position, float scaleX,
+                                float scaleY, int z) {
+    auto sprite = engine::Sprite::create(picture);
+    sprite->setPosition(position);
+    sprite->setScaleX(scaleX);
+    sprite->setScaleY(scaleY);
+    return layer->addChild(std::move(sprite), z);
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
 
 namespace game {
 
@@ -37,5 +38,10 @@ inline void stretch(engine::Node* node, float scaleFactorx, float scaleFactory) 
 }
 
 inline engine::Point windowCentre(engine::Size size) { return {size.width / 2, size.height / 2}; }
+
+// A sprite made from its picture, placed, scaled by (scaleX, scaleY) — the
+// stretch, or 0 by 0 for one that grows in — and added to the layer with z.
+engine::Sprite* addScaledSprite(engine::Node* layer, const char* picture, engine::Point position, float scaleX,
+                                float scaleY, int z = 0);
 
 }  // namespace game

@@ -92,10 +92,7 @@ void EvidenceScene::onTouchEnded(engine::Touch*, engine::Event*) {
 void EvidenceScene::showNextButton() { nextButton->setOpacity(kOpaque); }
 
 engine::Sprite* EvidenceScene::addSprite(const char* picture, engine::Point position) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(position);
-    game::stretch(sprite.get(), scaleFactorx, scaleFactory);
-    return addChild(std::move(sprite));
+    return game::addScaledSprite(this, picture, position, scaleFactorx, scaleFactory);
 }
 
 engine::Point EvidenceScene::at(engine::Point design) const {

@@ -64,13 +64,9 @@ bool HelloWorld::init() {
 }
 
 engine::Sprite* HelloWorld::addSprite(const char* picture, engine::Point position, int z, bool grows) {
-    auto sprite = engine::Sprite::create(picture);
-    if (grows)
-        game::stretch(sprite.get(), 0, 0);
-    else
-        game::stretch(sprite.get(), scaleFactorx, scaleFactory);
-    sprite->setPosition(position);
-    return addChild(std::move(sprite), z);
+    const float startX = grows ? 0.0f : scaleFactorx;
+    const float startY = grows ? 0.0f : scaleFactory;
+    return game::addScaledSprite(this, picture, position, startX, startY, z);
 }
 
 bool HelloWorld::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {

@@ -77,10 +77,7 @@ bool select_Screen::init() {
 }
 
 engine::Sprite* select_Screen::addSprite(const char* picture, engine::Point position) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(position);
-    game::stretch(sprite.get(), scaleFactorx, scaleFactory);
-    return addChild(std::move(sprite));
+    return game::addScaledSprite(this, picture, position, scaleFactorx, scaleFactory);
 }
 
 engine::Point select_Screen::at(engine::Point design) const {

@@ -36,10 +36,7 @@ SearchScene::~SearchScene() = default;
 engine::Point SearchScene::at(float x, float y) const { return game::designPoint(scaleFactorx, scaleFactory, x, y); }
 
 engine::Sprite* SearchScene::addSprite(const char* picture, engine::Point position, int z) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(position);
-    game::stretch(sprite.get(), scaleFactorx, scaleFactory);
-    return addChild(std::move(sprite), z);
+    return game::addScaledSprite(this, picture, position, scaleFactorx, scaleFactory, z);
 }
 
 engine::Label* SearchScene::addLabel(const char* text, float fontSize, engine::Point position, int z,
