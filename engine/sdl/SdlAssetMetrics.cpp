@@ -83,8 +83,13 @@ Size SdlAssetMetrics::measurePicture(const std::string& file) const {
 
 TTF_Font* SdlAssetMetrics::font(const std::string& fontFile, float fontSize) {
     if (unreadableFonts_.contains(fontFile)) return nullptr;
-    const auto key = std::make_pair(fontFile, pointSize(fontSize));
-    if (auto open = fonts_.find(key); open != fonts_.end()) return open->second.get();
+    const int points = pointSize(fontSize);
+    // Only a handful of fonts are ever open, and a label is measured again at
+    // every change of its text (the clock, each second): looking along them
+    // spares making a key, which would take the heap every time.
+    for (const auto& [open, face] : fonts_)
+        if (open.second == points && open.first == fontFile) return face.get();
+    const auto key = std::make_pair(fontFile, points);
     std::string fault;
     SdlPtr<SDL_RWops> stream = openAssetFile(pathOf(fontFile), fault);
     // SDL_ttf reads the font from the stream for as long as it is open, and closes it.
@@ -101,6 +106,17 @@ TTF_Font* SdlAssetMetrics::font(const std::string& fontFile, float fontSize) {
 Size SdlAssetMetrics::textSize(const std::string& text, const std::string& fontFile, float fontSize) {
     TTF_Font* face = font(fontFile, fontSize);
     if (!face) return {};
+    if (text.find('\n') == std::string::npos) {
+        // One line, as nearly every label is: measured as it stands, with
+        // nothing split or copied on the heap.
+        int width = 0;
+        int height = 0;
+        if (TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) {
+            reportBackendError("text \"" + text + "\" cannot be measured in \"" + fontFile + "\": " + sdlReason());
+            return {};
+        }
+        return {static_cast<float>(width), static_cast<float>(height)};
+    }
     const std::vector<std::string_view> lines = textLines(text);
     int widest = 0;
     int lineHeight = 0;

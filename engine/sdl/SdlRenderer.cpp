@@ -119,7 +119,12 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Quad& quad, Color4B tint)
     // Corners come bottom-left, bottom-right, top-right, top-left; the
     // picture's top row (texture v = 0) belongs at the top corners.
     static constexpr SDL_FPoint textureCorner[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    static constexpr int triangles[6] = {0, 1, 2, 0, 2, 3};
+    // Split along the top-left to bottom-right diagonal: SDL's software
+    // renderer then recognises an upright quad as a rectangle and blits it
+    // (exact pixels, about ten times faster). Split the other way it goes
+    // through SDL 2.26's triangle filler, which samples a pixel off and
+    // crashes on a window-sized picture.
+    static constexpr int triangles[6] = {3, 0, 1, 3, 1, 2};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Point p = quad.corner[i];
