@@ -1,11 +1,13 @@
 #include "engine/core/KeyValueStore.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -75,6 +77,28 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// A save writes FILE.tmp.PID; a process killed in the middle of one leaves
+// its temporary behind. Those of processes no longer running are removed, so
+// crashes do not pile files up; a live process's save is left alone.
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + ".tmp.";
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        pid_t pid = 0;
+        const auto [end_, failed] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (failed != std::errc() || end_ != digits.data() + digits.size() || pid <= 0) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // running, or not ours to judge
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -154,6 +178,7 @@ void KeyValueStore::open(const std::string& path) {
     openInMemory();
     if (path.empty()) return;
     path_ = path;
+    removeStaleTemporaries(path);
 
     // Loading reads directly: FileOps stands for the calls a save makes.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

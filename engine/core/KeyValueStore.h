@@ -35,7 +35,9 @@ public:
     KeyValueStore();
     ~KeyValueStore();
 
-    // Binds the store to a file and loads it (a missing file is an empty store).
+    // Binds the store to a file and loads it (a missing file is an empty
+    // store). Temporaries left by killed saves of processes no longer running
+    // are removed.
     void open(const std::string& path);
     void openInMemory();
     const std::string& path() const { return path_; }

@@ -126,7 +126,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // Temporaries of killed children may stay; nothing else may appear. (Read
+    // The killed child's temporary may stay until the next open; nothing else
+    // may appear. (Read
     // without allocating: under AddressSanitizer every freed block lingers in
     // quarantine, and a bigger parent makes every later fork slower.)
     ::testing::AssertionResult checkFolder(int& strays) {
@@ -172,6 +173,8 @@ TEST_F(StoreKilledWhileSaving, TheFileAlwaysHoldsTheLastFinishedSaveOrTheNext) {
         ASSERT_TRUE(killOnce(delayMicros, round));
         ASSERT_TRUE(checkFile(round, onDisk));
         ASSERT_TRUE(checkFolder(strays));
+        // Each child's open removes what the killed ones before it left.
+        ASSERT_LE(strays, 2) << "temporaries of killed saves pile up";
         flushes += round.flushes;
     }
 

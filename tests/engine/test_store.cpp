@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -381,6 +382,30 @@ TEST_F(StoreFileTest, AnUnreadableFileIsReportedAndStartsEmpty) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(file.string()), std::string::npos) << lines[0];
     EXPECT_TRUE(store.values().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A killed save leaves FILE.tmp.PID; the next open clears those of processes
+// that are gone, and leaves a running process's save and other files alone.
+TEST_F(StoreFileTest, OpeningRemovesTemporariesOfProcessesThatAreGone) {
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);  // reaped: that pid no longer runs
+
+    const std::string stale = file.string() + ".tmp." + std::to_string(gone);
+    const std::string running = file.string() + ".tmp." + std::to_string(::getpid());
+    const std::string other = file.string() + ".tmp.notapid";
+    for (const std::string& path : {stale, running, other}) std::ofstream(path) << "get_Hin";
+
+    engine.store().open(file.string());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(errors().empty());
 }
 
 }  // namespace
