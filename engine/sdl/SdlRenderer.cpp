@@ -7,6 +7,7 @@
 
 #include "engine/sdl/AssetFile.h"
 #include "engine/sdl/BackendError.h"
+#include "engine/sdl/PngWriter.h"
 #include "engine/sdl/TextLines.h"
 
 namespace engine {
@@ -198,12 +199,17 @@ bool SdlRenderer::savePng(const std::string& path) {
     const Size size = outputSize();
     SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width),
                                                             static_cast<int>(size.height), 32, SDL_PIXELFORMAT_RGBA32));
-    const bool saved = shot &&
-                       SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                            shot->pitch) == 0 &&
-                       IMG_SavePNG(shot.get(), path.c_str()) == 0;
-    if (!saved) reportBackendError("screenshot \"" + path + "\" cannot be written: " + sdlReason());
-    return saved;
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                      shot->pitch) != 0) {
+        reportBackendError("screenshot \"" + path + "\" cannot be written: " + sdlReason());
+        return false;
+    }
+    std::string why;
+    if (!writePng(path, static_cast<const std::uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch, &why)) {
+        reportBackendError("screenshot \"" + path + "\" cannot be written: " + why);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine
