@@ -27,6 +27,13 @@ size_t ActionManager::countFor(const Node* target) const {
     }));
 }
 
+std::vector<const Node*> ActionManager::actionTargets() const {
+    std::vector<const Node*> targets;
+    for (const Entry& e : entries_)
+        if (!e.removed) targets.push_back(e.target);
+    return targets;
+}
+
 bool ActionManager::advancesNow(const Entry& e) { return !e.removed && !e.fresh && e.target->isRunning(); }
 
 void ActionManager::update(double dt) {

@@ -21,6 +21,9 @@ public:
     void removeAllFor(const Node* target);
     size_t countFor(const Node* target) const;
     size_t count() const { return entries_.size(); }
+    // The node of every action not yet removed, one entry an action
+    // (read-only, for checks that nothing outlives its scene).
+    std::vector<const Node*> actionTargets() const;
 
     void update(double dt);
     void setUpdating(bool updating) { inFrame_ = updating; }

@@ -77,6 +77,8 @@ public:
     void addParticles(ParticleSystem* system);
     void removeParticles(ParticleSystem* system);
     void updateParticles(double dt);
+    // The particle effects now advancing (read-only, for checks).
+    const std::vector<ParticleSystem*>& runningParticles() const { return particles_; }
     // Parsed particle descriptions by file (nullopt: unusable), read once.
     std::unordered_map<std::string, std::optional<ParticleConfig>>& particleConfigs() { return particleConfigs_; }
 

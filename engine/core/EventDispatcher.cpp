@@ -62,6 +62,13 @@ size_t EventDispatcher::listenerCount() const {
                                              [](const std::unique_ptr<Entry>& e) { return !e->removed; }));
 }
 
+std::vector<const Node*> EventDispatcher::listenerNodes() const {
+    std::vector<const Node*> nodes;
+    for (const auto& e : entries_)
+        if (!e->removed) nodes.push_back(e->node);
+    return nodes;
+}
+
 bool EventDispatcher::isAttached(const TouchListener* listener) const {
     return std::any_of(entries_.begin(), entries_.end(), [listener](const std::unique_ptr<Entry>& e) {
         return !e->removed && e->listener.get() == listener;

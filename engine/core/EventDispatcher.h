@@ -44,6 +44,9 @@ public:
     void dispatch(TouchPhase phase, int id, Point location, const Node* root);
 
     size_t listenerCount() const;
+    // The node of every attached listener, the engine's own included, one
+    // entry a listener (read-only, for checks that nothing outlives its scene).
+    std::vector<const Node*> listenerNodes() const;
     bool isAttached(const TouchListener* listener) const;
 
 private:

@@ -97,6 +97,10 @@ public:
     Scene* getIncomingScene() const { return incoming_.get(); }
     bool isInTransition() const { return static_cast<bool>(incoming_); }
     bool hasPendingScene() const { return static_cast<bool>(pending_); }
+    // The scene the next frame brings in, and the one asked for during a
+    // fade; null when there is none (read-only, for checks).
+    const Scene* getPendingScene() const { return pending_ ? pending_->scene.get() : nullptr; }
+    const Scene* getWaitingScene() const { return waiting_ ? waiting_->scene.get() : nullptr; }
     // "CLASS", or "OLD>NEW" during a fade.
     std::string describe() const;
 

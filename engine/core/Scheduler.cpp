@@ -62,6 +62,13 @@ size_t Scheduler::timerCountFor(const Node* node) const {
     }));
 }
 
+std::vector<const Node*> Scheduler::timerOwners() const {
+    std::vector<const Node*> owners;
+    for (const Timer& t : timers_)
+        if (!t.removed) owners.push_back(t.key.node);
+    return owners;
+}
+
 void Scheduler::sweep() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),
                   timers_.end());

@@ -54,6 +54,9 @@ public:
     bool isScheduled(const Key& key) const;
     size_t timerCount() const;
     size_t timerCountFor(const Node* node) const;
+    // The node of every live timer, one entry a timer (read-only, for checks
+    // that nothing outlives its scene).
+    std::vector<const Node*> timerOwners() const;
 
     void update(double dt);
 

@@ -310,12 +310,23 @@ void SearchScene::playmethod() {
 
 void SearchScene::homethod() {
     game::playSoundEffect(kBoardClick);
+    leaveBoard();
     game::changeScene(select_Screen::createScene(), 1.0f);
 }
 
 void SearchScene::resetmethod() {
     game::playSoundEffect(kBoardClick);
+    leaveBoard();
     game::changeScene(level_.restart(), 0);
+}
+
+void SearchScene::leaveBoard() {
+    // The change comes at the next frame; until then another finger could still
+    // press the pause board's play, bring back this scene's listener and score
+    // here after a fresh level has already set Score1 to 0. So once a way out
+    // is taken, no button of this scene reacts again. Done before the next
+    // scene is made, whose set-up may attach its own listener.
+    game::removeAllListeners();
 }
 
 void SearchScene::level_complit(float) {

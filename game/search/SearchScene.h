@@ -140,6 +140,8 @@ private:
     bool findObjectAtTouch();
     void find(std::size_t k);
     void showClock();
+    // A board's way out was taken: the scene takes no more touches.
+    void leaveBoard();
 
     const SearchLevelRow& level_;
 };
