@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "host/desktop/ScriptWords.h"
+
 namespace host {
 namespace {
 
@@ -33,24 +35,11 @@ constexpr CommandForm commandForms[] = {
     {"state", Kind::State, Shape::None, "state"},
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isScriptBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isScriptBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && isBlank(s[i])) ++i;
-        const size_t start = i;
-        while (i < s.size() && !isBlank(s[i])) ++i;
-        if (i > start) out.push_back(s.substr(start, i - start));
-    }
-    return out;
 }
 
 const CommandForm* findForm(std::string_view name) {
@@ -165,7 +154,7 @@ ScriptCommand readCommand(const CommandForm& form, std::string_view rest, std::v
 std::optional<ScriptCommand> parseLine(std::string_view line) {
     const std::string_view content = trimmed(line);
     if (content.empty() || content.front() == '#') return std::nullopt;
-    std::vector<std::string_view> all = words(content);
+    std::vector<std::string_view> all = scriptWords(content);
     const std::string_view name = all.front();
     const CommandForm* form = findForm(name);
     if (!form) throw BadLine{"unknown command " + quoted(name)};

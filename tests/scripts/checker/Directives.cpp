@@ -2,24 +2,11 @@
 
 #include <charconv>
 
+#include "host/desktop/ScriptWords.h"
 #include "tests/scripts/checker/Expectations.h"
 
 namespace scriptcheck {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && isBlank(s[i])) ++i;
-        const size_t start = i;
-        while (i < s.size() && !isBlank(s[i])) ++i;
-        if (i > start) out.push_back(s.substr(start, i - start));
-    }
-    return out;
-}
 
 std::optional<int> exitStatus(std::string_view word) {
     int value = -1;
@@ -36,7 +23,7 @@ ParsedDirectives parseDirectives(std::string_view script) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const std::vector<std::string_view> all = words(line);
+        const std::vector<std::string_view> all = host::scriptWords(line);
         if (all.empty()) continue;
         if (all.front().front() != '#') break;  // the first command ends the header
         std::vector<std::string_view> rest = all;
