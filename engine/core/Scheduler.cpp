@@ -34,7 +34,6 @@ void Scheduler::schedule(const Key& key, Invoker invoke, float interval, unsigne
     t.delay = delay;
     t.repeat = repeat;
     t.delayDone = delay <= 0;
-    t.fresh = updating_ > 0;
     timers_.push_back(t);
 }
 
@@ -77,10 +76,12 @@ void Scheduler::sweep() {
 void Scheduler::update(double dt) {
     ++updating_;
     // Index-based: a callback may schedule (growing the vector) or cancel.
+    // Timers added by a callback lie beyond `count` and first advance in the
+    // next update.
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         Timer& t = timers_[i];
-        if (t.removed || t.fresh || !t.key.node->isRunning()) continue;
+        if (t.removed || !t.key.node->isRunning()) continue;
         t.elapsed += dt;
         bool fire = false;
         if (!t.delayDone) {
@@ -101,7 +102,6 @@ void Scheduler::update(double dt) {
         invoke(key, static_cast<float>(dt));
     }
     --updating_;
-    for (Timer& t : timers_) t.fresh = false;
     if (updating_ == 0) sweep();
 }
 

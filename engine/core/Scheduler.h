@@ -71,7 +71,6 @@ private:
         unsigned fired = 0;
         bool delayDone = false;
         bool removed = false;
-        bool fresh = false;    // added during an update: waits for the next one
     };
     Timer* find(const Key& key);
     const Timer* find(const Key& key) const;
